@@ -1,0 +1,98 @@
+#include "game_fixture.hpp"
+
+namespace tests {
+namespace {
+
+using Death = GameFixture;
+
+TEST_F(Death, CostsALifeAfterOneSecondAndStartsAfreshAfterTwo) {
+  Begin();
+  game.Rings = game.RingMark = 30;
+  PutBricks({{5, BrickKind::Rings}});
+  LoseBall();
+  host.MoveMouse(288);
+  const auto dying = [&](int lives) {
+    return SceneWithBricks()
+        .With(DeadGorvo(), 199, 184)
+        .With(Opaque("picPaddle"), 0, 208)
+        .WithDisplays(0, 30, lives)
+        .With(Card(1), 316, 144);
+  };
+  EXPECT_EQ(TakeEffects(), Texts{"DIED.WAV"});
+  Play(kOneSecond - 1);
+  EXPECT_TRUE(dying(3).IsOn(host.screen));
+  Play();
+  EXPECT_TRUE(dying(2).IsOn(host.screen));
+  Play(kTwoSeconds - kOneSecond - 1);
+  EXPECT_TRUE(dying(2).IsOn(host.screen));
+  EXPECT_EQ(TakeCommands(), Texts{});
+
+  random.script.resize(30, Deals(BrickKind::Points500));
+  random.script.push_back(0.49);  // rightwards
+  Play();
+  EXPECT_EQ(Field(), std::string(30, '5'));
+  EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY TRKA FROM 0"}));
+  EXPECT_EQ(game.RingMark, 0);
+  EXPECT_EQ(game.TitleCard.Left, 320);
+  EXPECT_TRUE(SceneWithBricks()
+                  .With(Gorvo(1), 146, 146)
+                  .With(Opaque("picPaddle"), 256, 208)
+                  .WithDisplays(0, 0, 2)
+                  .IsOn(host.screen));
+}
+
+TEST_F(Death, TwoHazardsInOneFrameCostOneLife) {
+  Begin();
+  PutBricks({{26, BrickKind::Hazard}, {27, BrickKind::Hazard}, {5, BrickKind::Rings}});
+  PutBall(144, 122, 2, -2);
+  Play();
+  EXPECT_EQ(TakeEffects(), (Texts{"DIED.WAV", "DIED.WAV"}));
+  EXPECT_TRUE(Shows(host.screen, DeadGorvo(), 144, 120));
+  EXPECT_EQ(Field().substr(26, 2), "..");
+  Play(kTwoSeconds);
+  EXPECT_EQ(game.Lives, 2);
+  EXPECT_FALSE(Paused);
+}
+
+TEST_F(Death, OfTheLastLifeSlidesGameOverInAndTheWindowFallsAsleep) {
+  Begin();
+  game.Lives = 1;
+  LoseBall();
+  host.now += 60'000;  // a suspended machine: both timers are overdue, and the life must go first
+  Play();
+  EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY GAMEOVER FROM 0"}));
+  const std::uint64_t slide_begins = host.now;
+
+  Play(100);
+  EXPECT_TRUE(Scene(1)
+                  .With(Pair("picGame"), 38, 104)
+                  .With(Pair("picOver"), 220, 104)
+                  .IsOn(host.screen, {0, 60, 320, 120}));
+  Play(50);
+  EXPECT_EQ(host.now - slide_begins, 150 * 17);
+  EXPECT_TRUE(GameOverScene(199, 0).IsOn(host.screen));
+
+  host.now += 60'000;
+  host.MoveMouse(200);
+  host.Uncover();
+  Play(3);
+  EXPECT_EQ(host.sleeps, 3);
+  EXPECT_TRUE(GameOverScene(199, 0).IsOn(host.screen));
+  EXPECT_EQ(TakeCommands(), Texts{});
+}
+
+TEST_F(Death, InTheSuperFormLeavesNoTitleCardOverTheGameOver) {
+  Begin();
+  Hover(40);
+  game.Lives = 1;
+  game.Rings = 50;
+  game.SuperMode = true;
+  LoseBall();
+  PlayUntil([&] { return host.sleeps > 0; });
+  host.Uncover();
+  Play();
+  EXPECT_TRUE(GameOverScene(199, 0).IsOn(host.screen));
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,61 @@
+#include "game_fixture.hpp"
+
+namespace tests {
+namespace {
+
+class SuperForm : public GameFixture {
+ protected:
+  void SetUp() override {
+    host.now = (1ULL << 32) - 500;  // the first drain spans the tick counter's wrap
+    Begin();
+    game.Rings = 50;
+    Hit(BrickKind::Super);
+    EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY VEVAREVE FROM 0"}));
+  }
+};
+
+TEST_F(SuperForm, ShowsEachColourForFiveFrames) {
+  constexpr std::array kTumble{2, 5, 3, 5, 4, 5, 1, 5};
+  for (std::size_t frame = 0; const char phase : std::string("0000111112222200")) {
+    Hover(1);
+    const Figure gorvo = Gorvo(kTumble[frame++ % 8], std::string("imglSuperGorvo") + phase);
+    EXPECT_TRUE(Shows(host.screen, gorvo, 202, 166)) << frame;
+  }
+}
+
+TEST_F(SuperForm, BurnsARingASecondAcrossLevelsAndEndsWithTheLast) {
+  game.Rings = 2;
+  Hit(BrickKind::Exit);
+  Hover(kOneSecond - 2);
+  EXPECT_EQ(game.Rings, 2);
+  Hover(1);
+  EXPECT_EQ(game.Rings, 1);
+  Hover(kOneSecond - 1);
+  EXPECT_EQ(TakeCommands(), Texts{});
+
+  Hover(1);
+  EXPECT_EQ(game.Rings, 0);
+  EXPECT_FALSE(game.SuperMode);
+  EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY TRKB FROM 0"}));
+  Hover(1);
+  EXPECT_EQ(game.RingDrainTick, 0);
+}
+
+TEST_F(SuperForm, DiesInItsColoursAndComesBackPlain) {
+  game.SuperAnimStep = 11;
+  LoseBall();  // the frame, the death and the pass each take a step
+  for (const int picture : {4, 2, 2, 2, 2, 2, 3}) {
+    EXPECT_TRUE(Shows(host.screen, DeadGorvo(picture), 199, 184));
+    Play();
+  }
+  Play(kOneSecond);
+  EXPECT_TRUE(SceneWithBricks().WithDisplays(0, 49, 2).IsOn(host.screen, {0, 0, 320, 120}));
+
+  PlayUntil([] { return !Paused; });
+  EXPECT_FALSE(game.SuperMode);
+  EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY TRKA FROM 0"}));
+  EXPECT_TRUE(SceneWithBricks().WithDisplays(0, 0, 2).IsOn(host.screen, {0, 0, 320, 120}));
+}
+
+}  // namespace
+}  // namespace tests
