@@ -53,7 +53,8 @@ TEST_F(LongGame, GoesRoundAllLevelsAndThroughTheSuperFormToAGameOver) {
   bool left_super = false;
   PlayUntil(
       [&] {
-        Steer();
+        // Played well, the super form wins rings faster than it burns them: so drop him.
+        (game.SuperMode && game.Rings > 150) ? Dodge() : Steer();
         levels.insert(game.Level);
         came_round |= levels.size() == 13 && game.Level == 1;
         was_super |= game.SuperMode;
