@@ -39,11 +39,31 @@ TEST_F(Mixing, StopLeavesNoNoteHanging) {
   EXPECT_LT(Loudness(Listen(mixer, 1)), -80);
 }
 
+TEST_F(Mixing, ATuneEndsOnTimeRingsOutAndPlaysAgainFromItsStart) {
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    mixer.PlayTune(Drone(1));
+    EXPECT_TRUE(mixer.TuneIsPlaying());
+    Listen(mixer, 0.5);
+    EXPECT_GT(Loudness(Listen(mixer, 0.49)), -45);
+    EXPECT_TRUE(mixer.TuneIsPlaying());
+    Listen(mixer, 0.015);
+    EXPECT_FALSE(mixer.TuneIsPlaying());
+    EXPECT_GT(Loudness(Listen(mixer, 0.01)), -60);
+  }
+}
+
 TEST_F(Mixing, ATuneStartsFromCleanChannels) {
-  mixer.PlayTune(std::make_shared<Tune>(Tune{{{0, 0xB0, 7, 0}, {0, 0xB0, 11, 0}}, 100}));
+  const auto bare_note = std::make_shared<Tune>(Tune{{{0, 0x90, 60, 127}}, 100});
+  Mixer fresh(DefaultSoundFont());
+  fresh.PlayTune(bare_note);
+
+  // Another instrument, turned down and bent.
+  mixer.PlayTune(std::make_shared<Tune>(
+      Tune{{{0, 0xC0, 16, 0}, {0, 0xB0, 7, 0}, {0, 0xB0, 11, 0}, {0, 0xE0, 0, 0}}, 100}));
   Listen(mixer, 0.1);
-  mixer.PlayTune(Drone(100));
-  EXPECT_GT(Loudness(Listen(mixer, 1)), -45);
+  mixer.PlayTune(bare_note);
+  EXPECT_NEAR(Loudness(Listen(mixer, 2)), Loudness(Listen(fresh, 2)), 0.05);
 }
 
 TEST_F(Mixing, AnEffectSoundsOverTheMusicAndCutsOffTheOneBefore) {
@@ -57,23 +77,31 @@ TEST_F(Mixing, AnEffectSoundsOverTheMusicAndCutsOffTheOneBefore) {
   EXPECT_EQ(Listen(mixer, 0.2), Listen(music_alone, 0.2));
 }
 
+TEST_F(Mixing, CuttingOffAnEffectDoesNotClick) {
+  mixer.PlayEffect(Built("NoBlock.WAV"));
+  int last = 0;
+  for (int i = 0; i < kSampleRate && last < 8000; ++i) last = Listen(mixer, 1.5 / kSampleRate)[0];
+  ASSERT_GE(last, 8000);
+  mixer.PlayEffect(Built("POINTS.WAV"));
+  EXPECT_GT(Listen(mixer, 0.01)[0], last / 2);
+}
+
 TEST_F(Mixing, ABrokenEffectIsSilent) {
   const ScratchFolder scratch;
   const std::string whole = Contents(Built("DIED.WAV"));
   EXPECT_FALSE(mixer.PlayEffect(scratch.Path() / "MISSING.WAV"));
-  for (const std::string& broken :
-       {std::string(), whole.substr(0, 30), whole.substr(0, 20'000), whole.substr(100)}) {
+  const std::string one_sample_a_second = std::string(whole).replace(24, 2, {'\1', '\0'});
+  for (const std::string& broken : {std::string(), whole.substr(0, 30), whole.substr(0, 20'000),
+                                    whole.substr(100), one_sample_a_second}) {
     EXPECT_FALSE(mixer.PlayEffect(scratch.Write("BROKEN.WAV", broken))) << broken.size();
   }
   EXPECT_EQ(Peak(Listen(mixer, 0.1)), 0);
 }
 
-TEST(WithoutASoundFont, ATuneIsSilentAndStillEndsOnTime) {
+TEST(WithoutASoundFont, ATuneIsSilent) {
   Mixer mixer("no such font");
   mixer.PlayTune(Drone(1));
-  EXPECT_EQ(Peak(Listen(mixer, 0.99)), 0);
-  EXPECT_TRUE(mixer.TuneIsPlaying());
-  Listen(mixer, 0.02);
+  EXPECT_EQ(Peak(Listen(mixer, 1.01)), 0);
   EXPECT_FALSE(mixer.TuneIsPlaying());
 }
 

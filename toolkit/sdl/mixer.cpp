@@ -12,6 +12,9 @@ namespace toolkit {
 namespace {
 
 constexpr float kFullScale = 32767;
+// A rate outside these is garbage, on which SDL's resampler stalls or crashes.
+constexpr int kLowestRate = 4000;
+constexpr int kHighestRate = 192000;
 // An effect that is cut off glides to rest in a few milliseconds; a jump would click.
 constexpr float kCutOffDecay = 0.98F;
 
@@ -25,6 +28,7 @@ std::optional<std::vector<std::int16_t>> LoadEffect(const std::filesystem::path&
     return std::nullopt;
   }
   const Owned<Uint8, SDL_FreeWAV> wave(bytes);
+  if (format.freq < kLowestRate || format.freq > kHighestRate) return std::nullopt;
   const Owned<SDL_AudioStream, SDL_FreeAudioStream> stream(SDL_NewAudioStream(
       format.format, format.channels, format.freq, AUDIO_S16SYS, kAudioChannels, kSampleRate));
   if (!stream || SDL_AudioStreamPut(stream.get(), wave.get(), static_cast<int>(size)) != 0) {
