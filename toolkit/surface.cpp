@@ -53,9 +53,6 @@ void Surface::SetWidth(int width) {
 
 void Surface::SetPicture(const Picture& picture) {
   picture_ = picture;
-  if (picture.Width() < Width() || picture.Height() < Height()) {
-    pixels_ = Image(Width(), Height(), colour_);
-  }
   picture_.DrawOn(pixels_);
 }
 

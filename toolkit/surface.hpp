@@ -24,7 +24,7 @@ class Surface {
   void SetWidth(int width);
 
   const Picture& GetPicture() const { return picture_; }
-  void SetPicture(const Picture& picture);
+  void SetPicture(const Picture& picture);  // at least as large as the surface
 
   const Image& Context() const { return pixels_; }
 
