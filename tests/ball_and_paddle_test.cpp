@@ -63,6 +63,9 @@ TEST_F(Bouncing, EverySideOfABrickThatTheBallReachesAcrossTurnsIt) {
            Bounce{"from above", {172, 40}, {-2, 2}, {170, 42}, {-2, -2}},
            Bounce{"left, low", {128, 82}, {2, -2}, {130, 80}, {-2, 2}},
            Bounce{"right, high", {210, 58}, {-2, 2}, {208, 60}, {2, -2}},
+           Bounce{"flush left", {158, 98}, {2, -2}, {160, 96}, {-2, 2}},
+           Bounce{"flush right", {180, 98}, {-2, -2}, {178, 96}, {2, 2}},
+           Bounce{"flush bottom", {128, 68}, {2, -2}, {130, 66}, {-2, 2}},
            Bounce{"across top and bottom", {128, 72}, {2, -2}, {130, 70}, {-2, 2}},
        }) {
     PutBricks({{21, BrickKind::Points100}, {5, BrickKind::Rings}});
@@ -70,8 +73,9 @@ TEST_F(Bouncing, EverySideOfABrickThatTheBallReachesAcrossTurnsIt) {
     EXPECT_EQ(TakeEffects(), Texts{"POINTS.WAV"}) << bounce.what;
   }
   PutBricks({{20, BrickKind::Points200}, {21, BrickKind::Points500}, {5, BrickKind::Rings}});
+  game.Score = 0;
   Expect({"two at once", {144, 98}, {2, -2}, {146, 96}, {-2, 2}});
-  EXPECT_EQ(game.Score, 1200);
+  EXPECT_EQ(game.Score, 700);
 }
 
 TEST_F(BallAndPaddle, NeitherASuperBrickNorThePaddleHoldsTheBallAgainstAnEdge) {

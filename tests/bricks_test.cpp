@@ -49,7 +49,7 @@ TEST_F(Bricks, EachKindActsAndGoes) {
   Begin();
   for (const Case& hit : {
            Case{ExtraLife, 0, false, 0, 0, 4, false, "1UP.WAV"},
-           Case{Hazard, 7, false, 0, 0, 3, false, "LOSERING.WAV"},
+           Case{Hazard, 1, false, 0, 0, 3, false, "LOSERING.WAV"},
            Case{Hazard, 7, true, 0, 7, 3, true, "POINTS.WAV"},
            Case{Rings, 7, false, 0, 17, 3, false, "RING.WAV"},
            Case{Points100, 0, false, 100, 0, 3, false, "POINTS.WAV"},
@@ -74,14 +74,12 @@ TEST_F(Bricks, EachKindActsAndGoes) {
   }
 }
 
-TEST_F(Bricks, AHitBrickLeavesTheBackground) {
+TEST_F(Bricks, AHitBrickLeavesTheBackgroundAndGorvoWhole) {
   Begin();
   PutBricks({{21, Points100}, {5, Rings}});
-  PutBall(168, 100, 2, -2);
+  PutBall(168, 90, 2, -2);
   Play();
-  EXPECT_TRUE(Shows(host.screen, Opaque("picBricks3"), 160, 72));
-  Play();
-  EXPECT_TRUE(Scene(1).IsOn(host.screen, {160, 72, 48, 24}));
+  EXPECT_TRUE(Scene(1).With(Gorvo(5), 170, 88).IsOn(host.screen, {160, 72, 48, 48}));
 }
 
 TEST_F(Bricks, SuperBrickStaysBelowFiftyRings) {
@@ -126,7 +124,7 @@ TEST_F(Bricks, AFieldRingWouldSpinAndBeCollected) {
   ring.Left = 40;
   ring.Top = 170;
   ring.Visible = true;
-  Hover(2);
+  Hover(3);
   EXPECT_TRUE(Shows(host.screen, {Held("imglRings", 2), Held("imglRings", 6)}, 40, 170));
 
   PutBall(58, 160, -2, 2);

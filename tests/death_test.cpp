@@ -9,6 +9,7 @@ TEST_F(Death, CostsALifeAfterOneSecondAndStartsAfreshAfterTwo) {
   Begin();
   game.Rings = game.RingMark = 30;
   PutBricks({{5, BrickKind::Rings}});
+  game.PaddleTargetX = 100;  // the frame ends with the loss, before the paddle follows
   LoseBall();
   host.MoveMouse(288);
   const auto dying = [&](int lives) {
@@ -44,14 +45,31 @@ TEST_F(Death, CostsALifeAfterOneSecondAndStartsAfreshAfterTwo) {
 TEST_F(Death, TwoHazardsInOneFrameCostOneLife) {
   Begin();
   PutBricks({{26, BrickKind::Hazard}, {27, BrickKind::Hazard}, {5, BrickKind::Rings}});
-  PutBall(144, 122, 2, -2);
+  PutBall(144, 64, 2, 2);
+  host.on_poll = [this] {  // half a second goes by between the two
+    if (speaker.effects.size() == 1) host.now = 5500;
+  };
   Play();
   EXPECT_EQ(TakeEffects(), (Texts{"DIED.WAV", "DIED.WAV"}));
-  EXPECT_TRUE(Shows(host.screen, DeadGorvo(), 144, 120));
+  EXPECT_TRUE(Shows(host.screen, DeadGorvo(), 144, 66));
   EXPECT_EQ(Field().substr(26, 2), "..");
-  Play(kTwoSeconds);
+
+  game.XSpeed = 2;
+  game.YSpeed = -2;
+  random.script.resize(31, Deals(BrickKind::Points1000));  // the last of these means leftwards
+  Play(kTwoSeconds - 1);
+  EXPECT_TRUE(Paused);
+  Play();
   EXPECT_EQ(game.Lives, 2);
-  EXPECT_FALSE(Paused);
+  EXPECT_EQ(BallPlace(), std::pair(142, 146));
+}
+
+TEST_F(Death, MendsTheBricksThatItsLargerPictureHasErased) {
+  Begin();
+  PutBricks({{20, BrickKind::Hazard}, {26, BrickKind::Super}, {5, BrickKind::Rings}});
+  PutBall(80, 58, 2, 2);
+  Play();
+  EXPECT_TRUE(SceneWithBricks().With(DeadGorvo(), 81, 60).IsOn(host.screen, {70, 56, 100, 64}));
 }
 
 TEST_F(Death, OfTheLastLifeSlidesGameOverInAndTheWindowFallsAsleep) {

@@ -52,7 +52,19 @@ TEST_F(Displays, PumpOnceForEachDigitAndOnceMoreAfterAChange) {
   EXPECT_EQ(pumps_of(&game::frmTumbrix::UpdateScore), 3 + 1 + 3);
   EXPECT_EQ(pumps_of(&game::frmTumbrix::UpdateScore), 3);
   EXPECT_EQ(pumps_of(&game::frmTumbrix::UpdateLives), 2 + 2);
+
+  pumps = 0;
+  Play();
+  EXPECT_EQ(pumps, 3 + 1 + 2 + 2) << "the digits, then the frame's own pump and the loop's";
   host.on_poll = nullptr;
+}
+
+TEST_F(Displays, StayInFrontOfTheBall) {
+  PutBricks({});
+  PutBall(30, 18, 2, 2);
+  Play();
+  EXPECT_TRUE(
+      Scene(1).With(Gorvo(5), 32, 20).WithDisplays(0, 0, 3).IsOn(host.screen, {0, 0, 320, 120}));
 }
 
 TEST_F(Displays, ComeOutRightWhereverARepaintInterruptsThem) {

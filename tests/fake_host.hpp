@@ -113,7 +113,7 @@ class RecordedSequencers final : public Sequencers {
 // Gives the scripted fractions first, and then the same sequence on every run.
 class ScriptedRandom final : public RandomSource {
  public:
-  void Seed(std::uint32_t /*seed*/) override {}
+  void Seed(std::uint32_t seed) override { seeds.push_back(seed); }
   std::uint32_t NextBits() override {
     if (script.empty()) return RandomSource::NextBits();
     const double fraction = script.front();
@@ -122,6 +122,7 @@ class ScriptedRandom final : public RandomSource {
   }
 
   std::deque<double> script;
+  std::vector<std::uint32_t> seeds;  // noted, not used
 };
 
 struct FakeMachine {

@@ -59,6 +59,12 @@ void GameFixture::Play(int pictures) {
   PlayUntil([&] { return --pictures == 0; }, pictures);
 }
 
+// At once, not in the next frame, where it would cover up whatever that frame fails to draw.
+void GameFixture::Repaint() {
+  host.Uncover();
+  game.UpdateLives();  // for its pump
+}
+
 void GameFixture::PutBall(int left, int top, int x_speed, int y_speed) {
   game.Ball.Left = left;
   game.Ball.Top = top;
@@ -66,7 +72,7 @@ void GameFixture::PutBall(int left, int top, int x_speed, int y_speed) {
   game.Ball.Bottom = top + 30;
   game.XSpeed = static_cast<std::int16_t>(x_speed);
   game.YSpeed = static_cast<std::int16_t>(y_speed);
-  host.Uncover();
+  Repaint();
 }
 
 void GameFixture::PutBricks(const std::map<std::size_t, BrickKind>& bricks) {
@@ -77,7 +83,7 @@ void GameFixture::PutBricks(const std::map<std::size_t, BrickKind>& bricks) {
     game.Bricks[slot].Kind = std::to_string(number);
     game.Bricks[slot].UsePictures(game.picBricks[number], game.picBricks[number]);
   }
-  host.Uncover();
+  Repaint();
 }
 
 void GameFixture::Hit(BrickKind kind) {

@@ -41,7 +41,7 @@ class GameFixture : public testing::Test, protected FakeMachine {
   void PlayUntil(const std::function<bool()>& done, int limit = 10'000);
   bool Ended() const { return ended_; }
 
-  // These set the scene, and ask for a repaint to show it.
+  // These set the scene, and show it.
   void PutBall(int left, int top, int x_speed, int y_speed);
   void PutBricks(const std::map<std::size_t, BrickKind>& bricks);  // and no others
 
@@ -63,6 +63,7 @@ class GameFixture : public testing::Test, protected FakeMachine {
   game::frmTumbrix game;
 
  private:
+  void Repaint();
   void GiveTurn(bool to_game);
   void AwaitTurn(bool of_game);
 

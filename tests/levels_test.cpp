@@ -33,17 +33,24 @@ TEST_F(Levels, TheExitLeadsThroughAllThirteenAndRoundToTheFirst) {
 
 TEST_F(Levels, EndWhenOnlyHazardExitAndSuperBricksAreLeft) {
   Begin();
+  PutBricks({{0, BrickKind::ExtraLife}, {kTargetSlot, BrickKind::Hazard}});
+  game.Rings = 5;
+  PutBall(120, 122, 2, -2);
+  Play();
+  EXPECT_EQ(game.Level, 1);
+
   game.Rings = game.RingMark = 95;
   PutBricks({{0, BrickKind::Hazard},
              {1, BrickKind::Exit},
              {2, BrickKind::Super},
              {kTargetSlot, BrickKind::Rings}});
-  PutBall(120, 122, 2, -2);
+  PutBall(120, 64, 2, 2);  // from above, so that the hit turns it upwards
   Play(2);
+  EXPECT_EQ(game.YSpeed, 2);
   EXPECT_EQ(game.Level, 2);
   EXPECT_EQ(game.Rings, 105);
   EXPECT_EQ(game.Lives, 3) << "a hundred crossed in the advance gives no life";
-  EXPECT_EQ(TakeEffects(), Texts{"RING.WAV"});
+  EXPECT_EQ(TakeEffects(), (Texts{"LOSERING.WAV", "RING.WAV"}));
 }
 
 TEST_F(Levels, TheTitleCardSlidesUntilItIsWhollyGone) {

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 class RealGame : public testing::Test {
  protected:
   Process Start(Texts settings, const fs::path& program = Built("gorvo-tumbrix")) const {
-    settings.insert(settings.begin(), {"env", "-i"});
+    // With no session bus named, SDL would try to start one.
+    settings.insert(settings.begin(), {"env", "-i", "DBUS_SESSION_BUS_ADDRESS=disabled:"});
     settings.push_back(program.string());
     return {settings, scratch.Path() / "log"};
   }

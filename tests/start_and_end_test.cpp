@@ -17,6 +17,13 @@ TEST_F(StartAndEnd, EveryTrackIsOpenedAndTheFirstOnePlays) {
   EXPECT_EQ(TakeCommands(), expected);
 }
 
+TEST_F(StartAndEnd, TheDealIsSeededOnceFromTheClock) {
+  Launch();
+  ASSERT_EQ(random.seeds.size(), 1);
+  SeedRandomFromClock();
+  EXPECT_NE(random.seeds[0], random.seeds[1]);
+}
+
 TEST_F(StartAndEnd, TheFirstPictureIsAWholeNewGame) {
   random.script = {0.5, 0.5, 0.5};  // the ball's direction, then the ring's place
   random.script.resize(33, Deals(BrickKind::Rings));

@@ -41,15 +41,24 @@ TEST_F(SuperForm, BurnsARingASecondAcrossLevelsAndEndsWithTheLast) {
   EXPECT_EQ(game.RingDrainTick, 0);
 }
 
+TEST_F(SuperForm, BurnsARingOnlyAfterMoreThanASecond) {
+  for (const auto& [waited, rings] : {std::pair{1000U, 50}, {1001U, 49}}) {
+    game.RingDrainTick = static_cast<std::int32_t>(host.now - waited);
+    game.CheckSuperGorvoLoseRings();
+    EXPECT_EQ(game.Rings, rings);
+  }
+}
+
 TEST_F(SuperForm, DiesInItsColoursAndComesBackPlain) {
+  Hover(30);  // so that a ring goes long before the life does
   game.SuperAnimStep = 11;
   LoseBall();  // the frame, the death and the pass each take a step
   for (const int picture : {4, 2, 2, 2, 2, 2, 3}) {
     EXPECT_TRUE(Shows(host.screen, DeadGorvo(picture), 199, 184));
     Play();
   }
-  Play(kOneSecond);
-  EXPECT_TRUE(SceneWithBricks().WithDisplays(0, 49, 2).IsOn(host.screen, {0, 0, 320, 120}));
+  Play(30);
+  EXPECT_TRUE(SceneWithBricks().WithDisplays(0, 49, 3).IsOn(host.screen, {0, 0, 320, 120}));
 
   PlayUntil([] { return !Paused; });
   EXPECT_FALSE(game.SuperMode);
