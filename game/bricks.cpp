@@ -75,10 +75,7 @@ void frmTumbrix::DrawBricks() {
 
     const auto number = static_cast<std::size_t>(kind);
     GameObject& brick = Bricks[slot];
-    brick.Left = x;
-    brick.Top = y;
-    brick.Visible = true;
-    brick.UsePictures(picBricks[number], picBricks[number]);
+    brick.Place(picBricks[number], picBricks[number], x, y);
     brick.Kind = std::to_string(number);
     DrawObject(brick, kOverdraw);
 

@@ -9,13 +9,6 @@ constexpr int kNormalDeathPicture = 1;
 constexpr int kWordsTop = 104;
 constexpr int kSlideSteps = 150;
 
-void PlaceWord(GameObject& word, const frmTumbrix::Pair& pictures, int left) {
-  word.UsePictures(pictures[0], pictures[1]);
-  word.Left = left;
-  word.Top = kWordsTop;
-  word.Visible = true;
-}
-
 }  // namespace
 
 void frmTumbrix::StartDeath(std::optional<float> NewTop) {
@@ -76,8 +69,8 @@ void frmTumbrix::RunGameOver() {
   DrawObject(Ball, kOverdraw);
   RefreshTumbrixObjects();
 
-  PlaceWord(GameOverWords[0], picGame, -picGame[0].Width());
-  PlaceWord(GameOverWords[1], picOver, ClientWidth());
+  GameOverWords[0].Place(picGame[0], picGame[1], -picGame[0].Width(), kWordsTop);
+  GameOverWords[1].Place(picOver[0], picOver[1], ClientWidth(), kWordsTop);
   for (GameObject& brick : Bricks) HideObject(brick);
   for (GameObject& ring : RingObjects) HideObject(ring);
   HideObject(TitleCard);

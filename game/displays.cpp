@@ -18,13 +18,6 @@ constexpr int kToMask = 10;  // ten digits, then their masks
 constexpr std::array<std::size_t, 3> kBricksUnderScore{0, 1, 2};
 constexpr std::array<std::size_t, 6> kBricksUnderRings{6, 7, 8, 12, 13, 14};
 
-void PlaceLabel(GameObject& label, const frmTumbrix::Pair& pictures, int top) {
-  label.Left = kLabelLeft;
-  label.Top = top;
-  label.Visible = true;
-  label.UsePictures(pictures[0], pictures[1]);
-}
-
 void PlaceCells(std::span<GameObject> cells, int left, int top) {
   for (GameObject& cell : cells) {
     cell.Left = left;
@@ -61,16 +54,16 @@ struct frmTumbrix::Display {
 };
 
 void frmTumbrix::SetUpDisplays() {
-  PlaceLabel(ScoreLabel, picScore, kScoreTop);
+  ScoreLabel.Place(picScore[0], picScore[1], kLabelLeft, kScoreTop);
   PlaceCellsBeside(ScoreDigits, ScoreLabel);
   UpdateScore();
 
-  PlaceLabel(RingsLabel, picRingsLBL, kRingsTop);
+  RingsLabel.Place(picRingsLBL[0], picRingsLBL[1], kLabelLeft, kRingsTop);
   PlaceCellsBeside(RingDigits, RingsLabel);
   UpdateRings();
 
   const int bottom = ClientHeight() - kMargin;
-  PlaceLabel(LivesIcon, picLifePic, bottom - picLifePic[0].Height());
+  LivesIcon.Place(picLifePic[0], picLifePic[1], kLabelLeft, bottom - picLifePic[0].Height());
   PlaceCells(LivesDigits, kLivesCellsLeft, bottom - picBlankLife[0].Height());
   LivesDigits[0].UsePictures(picLives[0], picLives[1]);
   LivesDigits[1].UsePictures(picLives[2], picLives[3]);

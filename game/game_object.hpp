@@ -25,6 +25,15 @@ struct GameObject {
     Mask = mask;
   }
 
+  // Makes it a visible object at that point. Nothing is erased or drawn.
+  void Place(const toolkit::Surface& sprite, const toolkit::Surface& mask, std::int32_t left,
+             std::int32_t top) {
+    UsePictures(sprite, mask);
+    Left = left;
+    Top = top;
+    Visible = true;
+  }
+
   // Touching counts.
   bool Meets(const GameObject& other) const {
     return Bottom >= other.Top && Top <= other.Bottom && Right >= other.Left && Left <= other.Right;

@@ -70,10 +70,8 @@ void frmTumbrix::SetUpBall() {
 }
 
 void frmTumbrix::SetUpPaddle() {
-  Paddle.Left = RoundToNearest(ClientWidth() / 2.0 - picPaddle.Width());
-  Paddle.Top = ClientHeight() - picPaddle.Height();
-  Paddle.Visible = true;
-  Paddle.UsePictures(picPaddle, picPaddle);
+  const std::int32_t left = RoundToNearest(ClientWidth() / 2.0 - picPaddle.Width());
+  Paddle.Place(picPaddle, picPaddle, left, ClientHeight() - picPaddle.Height());
 }
 
 void frmTumbrix::RunFrameLoop() {
