@@ -1,6 +1,6 @@
 #include "catalogue.hpp"
 
-#include <set>
+#include <algorithm>
 
 #include "picture.hpp"
 #include "scene.hpp"
@@ -14,6 +14,10 @@ namespace fs = std::filesystem;
 
 constexpr int kUsualBits = 8;
 constexpr int kPaddleBits = 4;
+
+// Ids in the string table.
+constexpr int kFirstLevelTrackId = 100;
+constexpr int kTrackListId = 300;  // the number of tracks; their names follow
 
 struct Size {
   int width;
@@ -133,7 +137,7 @@ void AddDisplays(HeldFiles& files, const Sheet& sheet) {
   AddList(files, "imglLifeNums", SpritesThenMasks(Paint(sheet, Digits("small-"), {7, 7})), sheet);
 }
 
-void AddLettering(HeldFiles& files, const Sheet& lettering, Source titles) {
+void AddLettering(HeldFiles& files, const Sheet& lettering, Source titles, std::size_t levels) {
   AddPair(files, "picGame", lettering, "GAME", {62, 16});
   AddPair(files, "picOver", lettering, "OVER", {64, 16});
   Pictures cards;
@@ -142,6 +146,10 @@ void AddLettering(HeldFiles& files, const Sheet& lettering, Source titles) {
     const TitleCard card = SetTitleCard(titles.Next(), lettering);
     cards.push_back(card.figure);
     widths.push_back(std::to_string(card.width));
+  }
+  if (cards.size() != levels) {
+    titles.Fail("has " + std::to_string(cards.size()) + " titles for " + std::to_string(levels) +
+                " levels");
   }
   AddList(files, "imglTitleCards0", Sprites(cards), lettering, widths);
   AddList(files, "imglTitleCards1", Masks(cards), lettering);
@@ -155,7 +163,7 @@ void AddIcons(HeldFiles& files, const Sheet& sheet) {
 
 }  // namespace
 
-HeldFiles MakeFigures(const fs::path& assets) {
+HeldFiles MakeFigures(const fs::path& assets, std::size_t levels) {
   const fs::path folder = assets / "figures";
   HeldFiles files;
   AddGorvo(files, Sheet(folder / "gorvo.pix"));
@@ -163,33 +171,43 @@ HeldFiles MakeFigures(const fs::path& assets) {
   AddBricks(files, Sheet(folder / "bricks.pix"));
   AddPaddle(files, Sheet(folder / "paddle.pix"));
   AddDisplays(files, Sheet(folder / "displays.pix"));
-  AddLettering(files, Sheet(folder / "lettering.pix"), Source(folder / "titles.txt"));
+  AddLettering(files, Sheet(folder / "lettering.pix"), Source(folder / "titles.txt"), levels);
   AddIcons(files, Sheet(folder / "icon.pix"));
   return files;
 }
 
-HeldFiles MakeBackgrounds(const fs::path& assets) {
-  std::set<fs::path> scenes;  // their names begin with the level, so they sort into its order
-  for (const auto& entry : fs::directory_iterator(assets / "backgrounds")) {
-    if (entry.path().extension() == ".scene") scenes.insert(entry.path());
-  }
+HeldFiles MakeBackgrounds(const fs::path& assets, const Names& scenes) {
   HeldFiles files;
-  for (const fs::path& scene : scenes) {
+  for (const std::string& name : scenes) {
+    const fs::path scene = assets / name;
     files.push_back({ListImageName("imglBackgrounds", files.size() + 1),
                      EncodeBitmap(PaintScene(scene), kUsualBits, scene.string()), ""});
   }
   return files;
 }
 
-std::map<int, std::string> ReadStringTable(const fs::path& assets) {
+std::map<int, std::string> ReadStringTable(const fs::path& assets, std::size_t levels,
+                                           const Names& tracks) {
   std::map<int, std::string> table;
-  for (Source source(assets / "strings.txt"); !source.AtEnd();) {
+  Source source(assets / "strings.txt");
+  while (!source.AtEnd()) {
     const Line& line = source.Next();
     line.ExpectWords(2);
     if (!table.emplace(line.Integer(0, 0, 65535), line.Word(1)).second) {
       line.Fail("the id is taken");
     }
   }
+
+  const auto expect = [&](int id, const Names& choices, const std::string& wanted) {
+    if (table.contains(id) && std::ranges::count(choices, table.at(id)) > 0) return;
+    source.Fail("needs id " + std::to_string(id) + " with " + wanted);
+  };
+  for (std::size_t i = 0; i < levels; ++i) {
+    expect(kFirstLevelTrackId + static_cast<int>(i), tracks, "one of the tracks");
+  }
+  const std::string count = std::to_string(tracks.size());
+  expect(kTrackListId, {count}, count);
+  for (int id = kTrackListId; const std::string& track : tracks) expect(++id, {track}, track);
   return table;
 }
 

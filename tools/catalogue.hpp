@@ -16,9 +16,12 @@ struct HeldFile {
   std::string tag;
 };
 using HeldFiles = std::vector<HeldFile>;
+using Names = std::vector<std::string>;
 
-HeldFiles MakeFigures(const std::filesystem::path& assets);
-HeldFiles MakeBackgrounds(const std::filesystem::path& assets);
-std::map<int, std::string> ReadStringTable(const std::filesystem::path& assets);
+// There is one level for each scene. Each needs a title, and one of the tracks for its music.
+HeldFiles MakeBackgrounds(const std::filesystem::path& assets, const Names& scenes);
+HeldFiles MakeFigures(const std::filesystem::path& assets, std::size_t levels);
+std::map<int, std::string> ReadStringTable(const std::filesystem::path& assets, std::size_t levels,
+                                           const Names& tracks);
 
 }  // namespace tools

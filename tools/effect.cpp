@@ -155,8 +155,8 @@ Bytes RenderEffect(const std::filesystem::path& recipe) {
   if (heading.Word(0) != "peak") heading.Fail("a recipe begins with 'peak'");
   heading.ExpectWords(2);
   heading.ExpectSettings({});
-  // Half of full scale is kept for the music that plays underneath.
-  const double peak = heading.Integer(1, 1, 50) / 100.0;
+  // Below half of full scale: the rest is kept for the music that plays underneath.
+  const double peak = heading.Integer(1, 1, 49) / 100.0;
   if (source.AtEnd()) source.Fail("the recipe has no voice");
 
   Samples samples;

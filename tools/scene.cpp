@@ -148,6 +148,14 @@ void AimBrush(Brush& brush, const Line& line, const Box& box, const Placement& p
                             : placement.Direction(span);
 }
 
+void ExpectNoMoreThanAFlip(const Line& line) {
+  const Point scale = Pair(line, "scale", 1);
+  if (std::abs(scale.x) != 1 || scale.y != 1 || line.Has("grow") || line.Has("turn") ||
+      line.Has("spin")) {
+    line.Fail("a stamp can be flipped left to right, but not scaled or turned");
+  }
+}
+
 class Painter {
  public:
   Picture Paint(Source& source);
@@ -185,6 +193,8 @@ Picture Painter::Paint(Source& source) {
     } else if (line.Word(0) == "group" || line.Word(0) == "stamp") {
       DefineMotif(line, source.Block(line));
     } else if (line.Word(0) == "light") {
+      line.ExpectWords(3);
+      line.ExpectSettings({});
       light_ = UnitVector(line, PointAt(line, 1));
     } else {
       Draw(line, Placement{});
@@ -326,13 +336,14 @@ void Painter::DrawMotif(const Line& line, Placement placement) {
 
   const Motif& motif = motifs_.at(line.Word(1));
   if (motif.stamp_ink != nullptr) {
+    ExpectNoMoreThanAFlip(line);
     DrawStamp(motif, placement);
   } else {
     for (const Line& statement : motif.lines) Draw(statement, placement);
   }
 }
 
-// A stamp keeps its pixels as they were drawn: it can be flipped, but not scaled or turned.
+// A stamp keeps its pixels as they were drawn, even in a group that is scaled or turned.
 void Painter::DrawStamp(const Motif& stamp, const Placement& placement) {
   constexpr std::string_view kTones = "0123456789abcdef";
   Brush brush;

@@ -16,6 +16,8 @@ class Sheet {
   explicit Sheet(const std::filesystem::path& file);
 
   const std::string& FileName() const { return file_name_; }
+  bool HasGrid(const std::string& name) const { return grids_.contains(name); }
+  bool HasPalette(const std::string& name) const { return palettes_.contains(name); }
   // The grid in the given palette, or else in its own.
   Picture Paint(const std::string& grid_name, const std::string& palette_name = "") const;
 

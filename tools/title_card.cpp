@@ -17,11 +17,15 @@ struct Letter {
 };
 
 std::vector<Letter> LettersOf(const Line& line, const Sheet& lettering) {
+  const std::string palette = line.Text("palette");
+  if (line.Has("palette") && !lettering.HasPalette(palette))
+    line.Fail("no palette '" + palette + "'");
   std::vector<Letter> letters;
   for (std::size_t i = 1; i < line.WordCount(); ++i) {
     bool first = true;
     for (const char name : line.Word(i)) {
-      letters.push_back({lettering.Paint({name}, line.Text("palette")), first});
+      if (!lettering.HasGrid({name})) line.Fail(std::string("no letter '") + name + "'");
+      letters.push_back({lettering.Paint({name}, palette), first});
       if (letters.back().figure.Height() != kPictureHeight) {
         line.Fail(std::string("the letter ") + name + " is not 16 high");
       }
