@@ -42,32 +42,34 @@ TEST_F(Bricks, EachKindActsAndGoes) {
     BrickKind kind;
     int rings_before;
     bool super_before;
-    int score, rings, lives;
+    int points_won, rings, lives_won;
     bool super;
     const char* effect;
   };
-  Begin();
+  BeginMidGame();
   for (const Case& hit : {
-           Case{ExtraLife, 0, false, 0, 0, 4, false, "1UP.WAV"},
-           Case{Hazard, 1, false, 0, 0, 3, false, "LOSERING.WAV"},
-           Case{Hazard, 7, true, 0, 7, 3, true, "POINTS.WAV"},
-           Case{Rings, 7, false, 0, 17, 3, false, "RING.WAV"},
-           Case{Points100, 0, false, 100, 0, 3, false, "POINTS.WAV"},
-           Case{Points200, 0, false, 200, 0, 3, false, "POINTS.WAV"},
-           Case{Points500, 0, false, 500, 0, 3, false, "POINTS.WAV"},
-           Case{Points1000, 0, false, 1000, 0, 3, false, "POINTS.WAV"},
-           Case{Points5000, 0, false, 5000, 0, 3, false, "POINTS.WAV"},
-           Case{Super, 50, false, 0, 50, 3, true, "POINTS.WAV"},
-           Case{Super, 7, true, 10000, 7, 3, true, "POINTS.WAV"},
+           Case{ExtraLife, 0, false, 0, 0, 1, false, "1UP.WAV"},
+           Case{Hazard, 1, false, 0, 0, 0, false, "LOSERING.WAV"},
+           Case{Hazard, 7, true, 0, 7, 0, true, "POINTS.WAV"},
+           Case{Rings, 7, false, 0, 17, 0, false, "RING.WAV"},
+           Case{Points100, 0, false, 100, 0, 0, false, "POINTS.WAV"},
+           Case{Points200, 0, false, 200, 0, 0, false, "POINTS.WAV"},
+           Case{Points500, 0, false, 500, 0, 0, false, "POINTS.WAV"},
+           Case{Points1000, 0, false, 1000, 0, 0, false, "POINTS.WAV"},
+           Case{Points5000, 0, false, 5000, 0, 0, false, "POINTS.WAV"},
+           Case{Super, 50, false, 0, 50, 0, true, "POINTS.WAV"},
+           Case{Super, 7, true, 10000, 7, 0, true, "POINTS.WAV"},
        }) {
     SCOPED_TRACE(static_cast<int>(hit.kind));
-    game.Score = 0;
-    game.Lives = 3;
+    game.Score = 4200;
+    game.Lives = 6;
+    game.RingMark = 60;
     game.Rings = hit.rings_before;
     game.SuperMode = hit.super_before;
     Hit(hit.kind);
     EXPECT_EQ(std::tuple(game.Score, game.Rings, game.Lives, bool{game.SuperMode}),
-              std::tuple(hit.score, hit.rings, hit.lives, hit.super));
+              std::tuple(4200 + hit.points_won, hit.rings, 6 + hit.lives_won, hit.super));
+    EXPECT_EQ(std::tuple(game.Level, game.RingMark), std::tuple(5, 60));
     EXPECT_EQ(TakeEffects(), Texts{hit.effect});
     EXPECT_EQ(Field()[kTargetSlot], '.');
     EXPECT_FALSE(Paused);
@@ -83,7 +85,7 @@ TEST_F(Bricks, AHitBrickLeavesTheBackgroundAndGorvoWhole) {
 }
 
 TEST_F(Bricks, SuperBrickStaysBelowFiftyRings) {
-  Begin();
+  BeginMidGame();
   game.Rings = 49;
   PutBricks({{kTargetSlot, Super}});
   PutBall(80, 122, 2, -2);  // onto its corner: two sides, two refusals
@@ -91,8 +93,7 @@ TEST_F(Bricks, SuperBrickStaysBelowFiftyRings) {
   EXPECT_EQ(TakeEffects(), (Texts{"NoBlock.WAV", "NoBlock.WAV"}));
   EXPECT_EQ(BallSpeed(), std::pair(-2, 2));
   EXPECT_TRUE(Shows(host.screen, Opaque("picBricks9"), 112, 96));
-  EXPECT_EQ(game.Rings, 49);
-  EXPECT_EQ(game.Level, 1);
+  EXPECT_EQ(std::tuple(game.Level, game.Score, game.Rings, game.Lives), std::tuple(5, 4200, 49, 6));
   EXPECT_FALSE(game.SuperMode);
 }
 
@@ -101,25 +102,27 @@ TEST_F(Bricks, OnlyANewHighestHundredOfRingsGivesALife) {
     int mark, rings;
     int lives_won, mark_after;
   };
-  Begin();
+  BeginMidGame();
   for (const Case& step : {Case{95, 99, 0, 99}, Case{95, 100, 1, 100}, Case{150, 110, 0, 150},
                            Case{190, 310, 2, 310}, Case{995, 1005, 0, 999}}) {
     SCOPED_TRACE(step.rings);
-    game.Lives = 3;
+    game.Lives = 6;
     game.RingMark = step.mark;
     game.Rings = step.rings;
     Hover(1);
     EXPECT_EQ(game.RingMark, step.mark_after);
+    EXPECT_EQ(std::tuple(game.Level, game.Score, game.Rings),
+              std::tuple(5, 4200, std::min(step.rings, 999)));
     EXPECT_EQ(TakeEffects(), step.lives_won > 0 ? Texts{"1UP.WAV"} : Texts{});
     EXPECT_TRUE(SceneWithBricks()
                     .With(Opaque("picPaddle"), 0, 208)
-                    .WithDisplays(0, 0, 3 + step.lives_won)
+                    .WithDisplays(0, 0, 6 + step.lives_won)
                     .IsOn(host.screen, {0, 200, 100, 24}));
   }
 }
 
 TEST_F(Bricks, AFieldRingWouldSpinAndBeCollected) {
-  Begin();
+  BeginMidGame();
   game::GameObject& ring = game.RingObjects.at(0);
   ring.Left = 40;
   ring.Top = 170;
@@ -129,10 +132,10 @@ TEST_F(Bricks, AFieldRingWouldSpinAndBeCollected) {
 
   PutBall(58, 160, -2, 2);
   Play(2);
-  EXPECT_EQ(game.Rings, 1);
+  EXPECT_EQ(game.Rings, 31);
   EXPECT_EQ(TakeEffects(), Texts{"RING.WAV"});
   EXPECT_EQ(BallSpeed(), std::pair(-2, 2));
-  EXPECT_TRUE(Scene(1).IsOn(host.screen, {40, 170, 14, 16}));
+  EXPECT_TRUE(Scene(5).IsOn(host.screen, {40, 170, 14, 16}));
 }
 
 }  // namespace

@@ -6,8 +6,7 @@ namespace {
 using Death = GameFixture;
 
 TEST_F(Death, CostsALifeAfterOneSecondAndStartsAfreshAfterTwo) {
-  Begin();
-  game.Rings = game.RingMark = 30;
+  BeginMidGame();
   PutBricks({{5, BrickKind::Rings}});
   game.PaddleTargetX = 100;  // the frame ends with the loss, before the paddle follows
   LoseBall();
@@ -16,34 +15,38 @@ TEST_F(Death, CostsALifeAfterOneSecondAndStartsAfreshAfterTwo) {
     return SceneWithBricks()
         .With(DeadGorvo(), 199, 184)
         .With(Opaque("picPaddle"), 0, 208)
-        .WithDisplays(0, 30, lives)
-        .With(Card(1), 316, 144);
+        .WithDisplays(4200, 30, lives)
+        .With(Card(5), 316, 144);
   };
   EXPECT_EQ(TakeEffects(), Texts{"DIED.WAV"});
   Play(kOneSecond - 1);
-  EXPECT_TRUE(dying(3).IsOn(host.screen));
+  EXPECT_TRUE(dying(6).IsOn(host.screen));
   Play();
-  EXPECT_TRUE(dying(2).IsOn(host.screen));
+  EXPECT_TRUE(dying(5).IsOn(host.screen));
   Play(kTwoSeconds - kOneSecond - 1);
-  EXPECT_TRUE(dying(2).IsOn(host.screen));
+  EXPECT_TRUE(dying(5).IsOn(host.screen));
   EXPECT_EQ(TakeCommands(), Texts{});
 
   random.script.resize(30, Deals(BrickKind::Points500));
   random.script.push_back(0.49);  // rightwards
   Play();
   EXPECT_EQ(Field(), std::string(30, '5'));
-  EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY TRKA FROM 0"}));
+  EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY TRKE FROM 0"}));
   EXPECT_EQ(game.RingMark, 0);
   EXPECT_EQ(game.TitleCard.Left, 320);
   EXPECT_TRUE(SceneWithBricks()
                   .With(Gorvo(1), 146, 146)
                   .With(Opaque("picPaddle"), 256, 208)
-                  .WithDisplays(0, 0, 2)
+                  .WithDisplays(4200, 0, 5)
                   .IsOn(host.screen));
+  Hover(30);
+  EXPECT_TRUE(Scene(5).With(Card(5), 200, 144).IsOn(host.screen, {0, 144, 320, 16}));
+  EXPECT_EQ(game.Level, 5);
 }
 
 TEST_F(Death, TwoHazardsInOneFrameCostOneLife) {
-  Begin();
+  BeginMidGame();
+  game.Rings = 0;
   PutBricks({{26, BrickKind::Hazard}, {27, BrickKind::Hazard}, {5, BrickKind::Rings}});
   PutBall(144, 64, 2, 2);
   host.on_poll = [this] {  // half a second goes by between the two
@@ -60,7 +63,7 @@ TEST_F(Death, TwoHazardsInOneFrameCostOneLife) {
   Play(kTwoSeconds - 1);
   EXPECT_TRUE(Paused);
   Play();
-  EXPECT_EQ(game.Lives, 2);
+  EXPECT_EQ(std::tuple(game.Level, game.Score, game.Lives), std::tuple(5, 4200, 5));
   EXPECT_EQ(BallPlace(), std::pair(142, 146));
 }
 
@@ -73,7 +76,7 @@ TEST_F(Death, MendsTheBricksThatItsLargerPictureHasErased) {
 }
 
 TEST_F(Death, OfTheLastLifeSlidesGameOverInAndTheWindowFallsAsleep) {
-  Begin();
+  BeginMidGame();
   game.Lives = 1;
   LoseBall();
   host.now += 60'000;  // a suspended machine: both timers are overdue, and the life must go first
@@ -82,25 +85,25 @@ TEST_F(Death, OfTheLastLifeSlidesGameOverInAndTheWindowFallsAsleep) {
   const std::uint64_t slide_begins = host.now;
 
   Play(100);
-  EXPECT_TRUE(Scene(1)
+  EXPECT_TRUE(Scene(5)
                   .With(Pair("picGame"), 38, 104)
                   .With(Pair("picOver"), 220, 104)
                   .IsOn(host.screen, {0, 60, 320, 120}));
   Play(50);
   EXPECT_EQ(host.now - slide_begins, 150 * 17);
-  EXPECT_TRUE(GameOverScene(199, 0).IsOn(host.screen));
+  EXPECT_TRUE(GameOverScene(5, 4200, 199, 0).IsOn(host.screen));
 
   host.now += 60'000;
   host.MoveMouse(200);
   host.Uncover();
   Play(3);
   EXPECT_EQ(host.sleeps, 3);
-  EXPECT_TRUE(GameOverScene(199, 0).IsOn(host.screen));
+  EXPECT_TRUE(GameOverScene(5, 4200, 199, 0).IsOn(host.screen));
   EXPECT_EQ(TakeCommands(), Texts{});
 }
 
 TEST_F(Death, InTheSuperFormLeavesNoTitleCardOverTheGameOver) {
-  Begin();
+  BeginMidGame();
   Hover(40);
   game.Lives = 1;
   game.Rings = 50;
@@ -109,7 +112,7 @@ TEST_F(Death, InTheSuperFormLeavesNoTitleCardOverTheGameOver) {
   PlayUntil([&] { return host.sleeps > 0; });
   host.Uncover();
   Play();
-  EXPECT_TRUE(GameOverScene(199, 0).IsOn(host.screen));
+  EXPECT_TRUE(GameOverScene(5, 4200, 199, 0).IsOn(host.screen));
 }
 
 }  // namespace

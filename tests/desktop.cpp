@@ -2,13 +2,16 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <span>
 #include <stdexcept>
 #include <thread>
 
@@ -64,6 +67,14 @@ Process::~Process() {
 
 void Process::Interrupt() const { kill(id_, SIGINT); }
 
+bool Process::Sleeps() const {
+  const std::string id = std::to_string(id_);
+  const std::string accounts = "/proc/" + id + "/task/" + id + "/stat";
+  const std::string before = Contents(accounts);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  return before.find(") S ") != std::string::npos && Contents(accounts) == before;
+}
+
 std::optional<int> Process::ExitStatus() {
   Eventually([&] {
     if (int status = 0; waitpid(id_, &status, WNOHANG) == id_) wait_status_ = status;
@@ -108,6 +119,13 @@ void Desktop::PointAt(int x, int y) const {
       .ExitStatus();
 }
 
+bool Desktop::PointerShows() const {
+  const Owned<XFixesCursorImage, XFree> pointer(XFixesGetCursorImage(x_->display.get()));
+  if (!pointer) throw std::runtime_error("the pointer cannot be read");
+  const std::span pixels(pointer->pixels, std::size_t{pointer->width} * pointer->height);
+  return std::ranges::any_of(pixels, [](unsigned long pixel) { return pixel >> 24 != 0; });
+}
+
 bool Desktop::AwaitWindow() {
   Display* display = x_->display.get();
   return Eventually([&] {
@@ -138,6 +156,14 @@ std::string Desktop::Caption() const {
   XGetWMName(x_->display.get(), x_->window, &name);
   const Owned<unsigned char, XFree> owned(name.value);
   return {name.value, name.value + name.nitems};
+}
+
+bool Desktop::HasIcon() const {
+  Display* display = x_->display.get();
+  int count = 0;
+  const Owned<Atom, XFree> properties(XListProperties(display, x_->window, &count));
+  return std::count(properties.get(), properties.get() + count,
+                    XInternAtom(display, "_NET_WM_ICON", False)) > 0;
 }
 
 toolkit::Image Desktop::Screenshot() const {

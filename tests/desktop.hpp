@@ -27,6 +27,8 @@ class Process {
   ~Process();
 
   void Interrupt() const;
+  // Watches its main thread for half a second: true if that slept and used no processor time.
+  bool Sleeps() const;
   // Waits for the end. Nothing if the program was killed, or does not end.
   std::optional<int> ExitStatus();
 
@@ -45,6 +47,7 @@ class Desktop {
 
   const std::string& Name() const { return name_; }
   void PointAt(int x, int y) const;
+  bool PointerShows() const;
 
   // The rest is about the one window that shows on the desktop.
   bool AwaitWindow();
@@ -55,6 +58,7 @@ class Desktop {
   };
   Frame WindowFrame() const;
   std::string Caption() const;
+  bool HasIcon() const;
   toolkit::Image Screenshot() const;
   void Cover();
   void Uncover();

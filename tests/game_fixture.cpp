@@ -46,6 +46,18 @@ void GameFixture::Begin() {
   TakeCommands();
 }
 
+void GameFixture::BeginMidGame() {
+  Launch();
+  game.Level = 5;
+  game.SetBackgroundPic(game.Level);
+  game.ResetTitleCard(game.Level);
+  game.Score = 4200;
+  game.Rings = game.RingMark = 30;
+  game.Lives = 6;
+  Play();
+  TakeCommands();
+}
+
 void GameFixture::PlayUntil(const std::function<bool()>& done, int limit) {
   ASSERT_FALSE(ended_);
   bool gave_up = false;

@@ -36,6 +36,8 @@ class GameFixture : public testing::Test, protected FakeMachine {
   void Launch();
   // Launches, plays the first frame, and forgets what has been heard so far.
   void Begin();
+  // The same on level 5, with 4200 points, 30 rings and 6 lives: what is wrongly set back shows.
+  void BeginMidGame();
   void Play(int pictures = 1);
   // `done` is asked after each picture. Fails the test if the limit is reached first.
   void PlayUntil(const std::function<bool()>& done, int limit = 10'000);

@@ -6,8 +6,9 @@ namespace {
 using Levels = GameFixture;
 
 TEST_F(Levels, TheExitLeadsThroughAllThirteenAndRoundToTheFirst) {
-  Begin();
-  for (int level = 2; const char track : std::string("BCDEFGHIJKLHA")) {
+  host.MoveMouse(288);
+  BeginMidGame();
+  for (int level = 6; const char track : std::string("FGHIJKLHABCDE")) {
     SCOPED_TRACE(level);
     random.script.assign(30, Deals(BrickKind::Points200));
     const int direction = level % 2 == 0 ? 2 : -2;
@@ -23,8 +24,8 @@ TEST_F(Levels, TheExitLeadsThroughAllThirteenAndRoundToTheFirst) {
     Play(7);  // with the frame before, one whole tumble
     EXPECT_TRUE(SceneWithBricks()
                     .With(Gorvo(direction > 0 ? 1 : 11), 146 + 7 * direction, 158)
-                    .With(Opaque("picPaddle"), 0, 208)
-                    .WithDisplays(0, 0, 3)
+                    .With(Opaque("picPaddle"), 256, 208)
+                    .WithDisplays(4200, 30, 6)
                     .With(Card(level), 284, 144)
                     .IsOn(host.screen));
     level = level % 13 + 1;
@@ -32,12 +33,12 @@ TEST_F(Levels, TheExitLeadsThroughAllThirteenAndRoundToTheFirst) {
 }
 
 TEST_F(Levels, EndWhenOnlyHazardExitAndSuperBricksAreLeft) {
-  Begin();
+  BeginMidGame();
   PutBricks({{0, BrickKind::ExtraLife}, {kTargetSlot, BrickKind::Hazard}});
   game.Rings = 5;
   PutBall(120, 122, 2, -2);
   Play();
-  EXPECT_EQ(game.Level, 1);
+  EXPECT_EQ(game.Level, 5);
 
   game.Rings = game.RingMark = 95;
   PutBricks({{0, BrickKind::Hazard},
@@ -47,9 +48,10 @@ TEST_F(Levels, EndWhenOnlyHazardExitAndSuperBricksAreLeft) {
   PutBall(120, 64, 2, 2);  // from above, so that the hit turns it upwards
   Play(2);
   EXPECT_EQ(game.YSpeed, 2);
-  EXPECT_EQ(game.Level, 2);
+  EXPECT_EQ(game.Level, 6);
+  EXPECT_EQ(game.Score, 4200);
   EXPECT_EQ(game.Rings, 105);
-  EXPECT_EQ(game.Lives, 3) << "a hundred crossed in the advance gives no life";
+  EXPECT_EQ(game.Lives, 6) << "a hundred crossed in the advance gives no life";
   EXPECT_EQ(TakeEffects(), (Texts{"LOSERING.WAV", "RING.WAV"}));
 }
 
@@ -67,12 +69,12 @@ TEST_F(Levels, TheTitleCardSlidesUntilItIsWhollyGone) {
 using Music = GameFixture;
 
 TEST_F(Music, StartsAgainAtTheFirstPollAfterItsEnd) {
-  Begin();
+  BeginMidGame();
   Hover(5);
   EXPECT_EQ(TakeCommands(), Texts{});
   host.now += 61'000;
   Hover(5);
-  EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY TRKA FROM 0"}));
+  EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY TRKE FROM 0"}));
 }
 
 TEST_F(Music, RestartsOnlyOnTheReplyStopped) {

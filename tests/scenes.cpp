@@ -81,11 +81,11 @@ testing::AssertionResult Scene::IsOn(const Image& screen, Area area) const {
   return testing::AssertionSuccess();
 }
 
-Scene GameOverScene(int dead_left, int paddle_left) {
-  return Scene(1)
+Scene GameOverScene(int level, int score, int dead_left, int paddle_left) {
+  return Scene(level)
       .With(DeadGorvo(), dead_left, 184)
       .With(Opaque("picPaddle"), paddle_left, 208)
-      .WithDisplays(0, 0, 0)
+      .WithDisplays(score, 0, 0)
       .With(Pair("picGame"), 88, 104)
       .With(Pair("picOver"), 170, 104);
 }

@@ -45,8 +45,7 @@ class Scene {
   Image image_;
 };
 
-// The scene after the game over on level 1, with nothing scored.
-Scene GameOverScene(int dead_left, int paddle_left);
+Scene GameOverScene(int level, int score, int dead_left, int paddle_left);
 
 // Whatever lies around the figure.
 bool Shows(const Image& screen, const Figure& figure, int left, int top);

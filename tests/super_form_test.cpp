@@ -7,7 +7,7 @@ class SuperForm : public GameFixture {
  protected:
   void SetUp() override {
     host.now = (1ULL << 32) - 500;  // the first drain spans the tick counter's wrap
-    Begin();
+    BeginMidGame();
     game.Rings = 50;
     Hit(BrickKind::Super);
     EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY VEVAREVE FROM 0"}));
@@ -36,9 +36,10 @@ TEST_F(SuperForm, BurnsARingASecondAcrossLevelsAndEndsWithTheLast) {
   Hover(1);
   EXPECT_EQ(game.Rings, 0);
   EXPECT_FALSE(game.SuperMode);
-  EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY TRKB FROM 0"}));
+  EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY TRKF FROM 0"}));
   Hover(1);
   EXPECT_EQ(game.RingDrainTick, 0);
+  EXPECT_EQ(std::tuple(game.Score, game.Lives), std::tuple(4200, 6));
 }
 
 TEST_F(SuperForm, BurnsARingOnlyAfterMoreThanASecond) {
@@ -47,6 +48,7 @@ TEST_F(SuperForm, BurnsARingOnlyAfterMoreThanASecond) {
     game.CheckSuperGorvoLoseRings();
     EXPECT_EQ(game.Rings, rings);
   }
+  EXPECT_EQ(game.RingMark, 50) << "rings won back must not count as new";
 }
 
 TEST_F(SuperForm, DiesInItsColoursAndComesBackPlain) {
@@ -58,12 +60,12 @@ TEST_F(SuperForm, DiesInItsColoursAndComesBackPlain) {
     Play();
   }
   Play(30);
-  EXPECT_TRUE(SceneWithBricks().WithDisplays(0, 49, 3).IsOn(host.screen, {0, 0, 320, 120}));
+  EXPECT_TRUE(SceneWithBricks().WithDisplays(4200, 49, 6).IsOn(host.screen, {0, 0, 320, 120}));
 
   PlayUntil([] { return !Paused; });
   EXPECT_FALSE(game.SuperMode);
-  EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY TRKA FROM 0"}));
-  EXPECT_TRUE(SceneWithBricks().WithDisplays(0, 0, 2).IsOn(host.screen, {0, 0, 320, 120}));
+  EXPECT_EQ(TakeCommands(), (Texts{"STOP ALL", "PLAY TRKE FROM 0"}));
+  EXPECT_TRUE(SceneWithBricks().WithDisplays(4200, 0, 5).IsOn(host.screen, {0, 0, 320, 120}));
 }
 
 }  // namespace
