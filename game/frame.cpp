@@ -52,9 +52,10 @@ std::int32_t frmTumbrix::BallStartLeft() const {
 
 void frmTumbrix::ChooseBallDirection() { XSpeed = RandomBelow(2) == 0 ? kBallSpeed : -kBallSpeed; }
 
-// The ball is moved while it still has the larger death picture, so that all of that is erased.
+// The death picture is erased first. The move would not do it when a level advance has already put
+// the ball at its start.
 void frmTumbrix::ReturnBallToStart() {
-  Ball.Visible = false;
+  HideObject(Ball);
   MoveWithinField(Ball, BallStartLeft(), kBallStartTop);
   ChooseBallDirection();
   BallAnimStep = -1;

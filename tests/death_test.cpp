@@ -67,6 +67,20 @@ TEST_F(Death, TwoHazardsInOneFrameCostOneLife) {
   EXPECT_EQ(BallPlace(), std::pair(142, 146));
 }
 
+TEST_F(Death, InTheFrameOfALevelAdvanceLeavesNothingInTheNextLife) {
+  Begin();
+  PutBricks({{2, BrickKind::Hazard}, {3, BrickKind::Exit}, {5, BrickKind::Rings}});
+  PutBall(142, 26, 2, -2);
+  Play();
+  ASSERT_EQ(game.Level, 2);
+  ASSERT_TRUE(Shows(host.screen, DeadGorvo(), 144, 144));  // just where the next life starts
+
+  PlayUntil([] { return !Paused; });
+  EXPECT_TRUE(Scene(2)
+                  .With(Gorvo(game.XSpeed > 0 ? 1 : 11), game.Ball.Left, 146)
+                  .IsOn(host.screen, {0, 120, 320, 80}));
+}
+
 TEST_F(Death, MendsTheBricksThatItsLargerPictureHasErased) {
   Begin();
   PutBricks({{20, BrickKind::Hazard}, {26, BrickKind::Super}, {5, BrickKind::Rings}});
